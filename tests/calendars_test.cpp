@@ -9,6 +9,7 @@
 
 #include "calendars/feed.h"
 #include "calendars/one_line.h"
+#include "calendars/subscription_list.h"
 
 namespace korinde::calendars {
 namespace {
@@ -167,6 +168,60 @@ TEST_F(CalendarsTest, AnEndlessRuleIsCutShort) {
     const auto days = feed.between({2026, 12, 1}, {2026, 12, 31}, "仕事");
     EXPECT_TRUE(days.cut_short);
     EXPECT_LT(double(std::clock() - started) / CLOCKS_PER_SEC, 1.0);
+}
+
+TEST(Subscriptions, AddressesAreKeptAndShownWithoutTheirSecret) {
+    struct Case {
+        const char* given;
+        const char* kept;  // "" where refused
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"https://calendar.google.com/calendar/ical/a%40gmail.com/private-0123abcd/basic.ics",
+         "https://calendar.google.com/calendar/ical/a%40gmail.com/private-0123abcd/basic.ics",
+         "https://calendar.google.com/…/basic.ics"},
+        {"webcal://p42-caldav.icloud.com/published/2/MTIzNDU2", "https://p42-caldav.icloud.com/published/2/MTIzNDU2",
+         "https://p42-caldav.icloud.com/…"},
+        {"https://user:pass@outlook.live.com:443/owa/calendar/x/y/calendar.ics?token=1",
+         "https://user:pass@outlook.live.com:443/owa/calendar/x/y/calendar.ics?token=1",
+         "https://outlook.live.com/…/calendar.ics"},
+        {"http://127.0.0.1:8080/a.ics", "http://127.0.0.1:8080/a.ics", "http://127.0.0.1/…/a.ics"},
+        {"http://[::1]/a.ics", "http://[::1]/a.ics", "http://[::1]/…/a.ics"},
+        {"http://example.com/private-secret/basic.ics", "", ""},
+        {"http://127.0.0.1.example.com/a.ics", "", ""},
+        {"ftp://example.com/a.ics", "", ""},
+        {"file:///home/u/家族.ics", "/home/u/家族.ics", "/home/u/家族.ics"},
+    };
+    for (const Case& c : cases) {
+        const KeptAddress kept = kept_address(c.given);
+        EXPECT_EQ(kept.address, c.kept) << c.given;
+        EXPECT_EQ(kept.refusal.empty(), *c.kept != '\0') << c.given;
+        if (*c.kept != '\0') {
+            EXPECT_EQ(masked(kept.address), c.shown) << c.given;
+        }
+    }
+}
+
+TEST(Subscriptions, TheFileIsReadLineByLineAndADamagedOneIsTold) {
+    const std::string good = "# comment\n仕事\thttps://example.com/a.ics\r\n\n家族\t/home/u/family.ics\n";
+    const auto read = read_subscriptions(good);
+    ASSERT_TRUE(std::holds_alternative<SubscriptionFile>(read));
+    const auto& file = std::get<SubscriptionFile>(read);
+    ASSERT_EQ(file.subscriptions.size(), 2U);
+    EXPECT_EQ(file.subscriptions[1], (Subscription{"家族", "/home/u/family.ics"}));
+    EXPECT_EQ(std::get<SubscriptionFile>(read_subscriptions(written(file))).subscriptions, file.subscriptions);
+    EXPECT_EQ(find_subscription(file, "webcal://example.com/a.ics"), 0U);
+    EXPECT_EQ(find_subscription(file, "家族"), 1U);
+    EXPECT_EQ(unused_name(file, "仕事"), "仕事 (2)");
+    const std::pair<std::string, std::string> damaged[] = {
+        {"仕事 https://example.com/a.ics\n", "1 行目: 名前とアドレスを一つのタブで区切ってください"},
+        {"#\n\thttps://example.com/a.ics\n", "2 行目: 名前が空か、使えない文字を含んでいます"},
+        {"a\tb\tc\n", "1 行目: 名前とアドレスを一つのタブで区切ってください"},
+        {"a\thttp://example.com/a.ics\n", "1 行目: アドレスが https://… でも絶対パスでもありません"},
+        {"a\trelative.ics\n", "1 行目: ファイルは絶対パスで書いてください"},
+        {"a\t/x.ics\nb\t/x.ics\n", "2 行目: 同じ名前かアドレスがすでにあります"},
+    };
+    for (const auto& [text, said] : damaged) EXPECT_EQ(std::get<std::string>(read_subscriptions(text)), said) << text;
 }
 
 TEST(OneLine, KeepsOneLineOfValidText) {
