@@ -109,6 +109,21 @@ TEST_F(CalendarsTest, FeedsShowTheirEventsOnTokyosDays) {
          event("UID:n1\r\nDTSTART:20261230T220000\r\nDTEND:20261231T020000\r\nSUMMARY:年越し\r\n") +
              event("UID:n2\r\nDTSTART:20261220T230000\r\nDTEND:20261221T000000\r\nSUMMARY:夜\r\n"),
          {"2026-12-20 23:00 夜", "2026-12-30 22:00 年越し", "2026-12-31 終日 年越し"}},
+        {"a dozen events in a row",
+         [] {
+             std::string body;
+             for (int day = 1; day <= 12; ++day) {
+                 body += event("UID:d" + std::to_string(day) + "\r\nDTSTART;VALUE=DATE:202612" + (day < 10 ? "0" : "") +
+                               std::to_string(day) + "\r\nSUMMARY:日課\r\n");
+             }
+             return body;
+         }(),
+         [] {
+             std::vector<std::string> lines;
+             for (int day = 1; day <= 12; ++day)
+                 lines.push_back("2026-12-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + " 終日 日課");
+             return lines;
+         }()},
         {"cancelled, and outside the month",
          event("UID:c\r\nDTSTART:20261205T100000\r\nSTATUS:CANCELLED\r\nSUMMARY:中止\r\n") +
              event("UID:x\r\nDTSTART:20270105T100000\r\nSUMMARY:来年\r\n"),
@@ -132,7 +147,7 @@ TEST_F(CalendarsTest, BrokenFeedsEndInAProblemNotACrash) {
         std::vector<std::string> expected;
     };
     std::string deep = "BEGIN:VCALENDAR\r\n";
-    for (int i = 0; i < 10000; ++i) deep += "BEGIN:X\r\n";
+    for (int i = 0; i < 10000; ++i) deep += "begin:x\r\n";
     const Case cases[] = {
         {"not iCalendar", "<html><body>404</body></html>", "iCalendar ではありません", {}},
         {"nested ten thousand deep", deep, "入れ子が深すぎます", {}},
@@ -186,7 +201,8 @@ TEST(Subscriptions, AddressesAreKeptAndShownWithoutTheirSecret) {
          "https://user:pass@outlook.live.com:443/owa/calendar/x/y/calendar.ics?token=1",
          "https://outlook.live.com/…/calendar.ics"},
         {"http://127.0.0.1:8080/a.ics", "http://127.0.0.1:8080/a.ics", "http://127.0.0.1/…/a.ics"},
-        {"http://[::1]/a.ics", "http://[::1]/a.ics", "http://[::1]/…/a.ics"},
+        {"http://[::1]:8080/a.ics", "http://[::1]:8080/a.ics", "http://[::1]/…/a.ics"},
+        {"WEBCAL://Example.com/A.ics", "https://Example.com/A.ics", "https://Example.com/…/A.ics"},
         {"http://example.com/private-secret/basic.ics", "", ""},
         {"http://127.0.0.1.example.com/a.ics", "", ""},
         {"ftp://example.com/a.ics", "", ""},
@@ -203,11 +219,12 @@ TEST(Subscriptions, AddressesAreKeptAndShownWithoutTheirSecret) {
 }
 
 TEST(Subscriptions, TheFileIsReadLineByLineAndADamagedOneIsTold) {
-    const std::string good = "# comment\n仕事\thttps://example.com/a.ics\r\n\n家族\t/home/u/family.ics\n";
+    const std::string good =
+        "# comment\n仕事\thttps://example.com/a.ics\r\n\n家族\t/home/u/family.ics\nWindows\tC:\\Users\\u\\a.ics\n";
     const auto read = read_subscriptions(good);
     ASSERT_TRUE(std::holds_alternative<SubscriptionFile>(read));
     const auto& file = std::get<SubscriptionFile>(read);
-    ASSERT_EQ(file.subscriptions.size(), 2U);
+    ASSERT_EQ(file.subscriptions.size(), 3U);
     EXPECT_EQ(file.subscriptions[1], (Subscription{"家族", "/home/u/family.ics"}));
     EXPECT_EQ(std::get<SubscriptionFile>(read_subscriptions(written(file))).subscriptions, file.subscriptions);
     EXPECT_EQ(find_subscription(file, "webcal://example.com/a.ics"), 0U);
@@ -217,6 +234,7 @@ TEST(Subscriptions, TheFileIsReadLineByLineAndADamagedOneIsTold) {
         {"仕事 https://example.com/a.ics\n", "1 行目: 名前とアドレスを一つのタブで区切ってください"},
         {"#\n\thttps://example.com/a.ics\n", "2 行目: 名前が空か、使えない文字を含んでいます"},
         {"a\tb\tc\n", "1 行目: 名前とアドレスを一つのタブで区切ってください"},
+        {"a\t\t/x.ics\n", "1 行目: 名前とアドレスを一つのタブで区切ってください"},
         {"a\thttp://example.com/a.ics\n", "1 行目: アドレスが https://… でも絶対パスでもありません"},
         {"a\trelative.ics\n", "1 行目: ファイルは絶対パスで書いてください"},
         {"a\t/x.ics\nb\t/x.ics\n", "2 行目: 同じ名前かアドレスがすでにあります"},
